@@ -229,6 +229,9 @@ void playBar(const QString& scene, PanelWorld& world, PanelView& view) {
         world.store.setReminders({u"Call the framer"_s, u"Send estimate"_s, last});
         world.store.setReminderOpen(true);
     }
+    if (scene.contains(u"paused"_s)) {
+        world.pause.pause({});
+    }
     world.controller.positionCollapsed();
     view.window().resize(world.controller.frame().size().toSize());
     settle();
@@ -249,13 +252,55 @@ void notify(const QString& scene, Notices& notices, ManualScheduler& scheduler) 
     }
 }
 
+/// Pausing and secrets; on the open panel.
+void playCapture(const QString& scene, PanelWorld& world, QQuickWindow& window) {
+    if (scene == u"pause") {
+        click(window, middle(window, u"pause"_s));
+        settle(300);
+        send(window, QEvent::MouseMove, middle(window, u"pauseMenu/item0"_s));
+    } else if (scene.startsWith(u"paused"_s)) {
+        world.pause.pause(scene == u"paused-on" ? std::nullopt : std::optional(minute * 15));
+        settle();
+        world.scheduler.advance(minute * 3);
+        send(window, QEvent::MouseMove, middle(window, u"pause"_s));
+        if (scene == u"paused-menu") {
+            click(window, middle(window, u"pause"_s), Qt::RightButton);
+        }
+        settle();
+    } else if (scene.startsWith(u"secret"_s)) {
+        send(window, QEvent::MouseMove, middle(window, u"card0"_s));
+        settle(300);
+        send(window, QEvent::MouseMove, middle(window, u"card0/reveal"_s));
+        if (scene == u"secret-held") {
+            send(window, QEvent::MouseButtonPress, middle(window, u"card0/reveal"_s));
+        }
+    }
+}
+
+/// Copied two minutes ago.
+void addSecrets(PanelWorld& world) {
+    const auto add = [&](const char* form, const QString& text) {
+        world.store.addClip(text, {}, {[form](const QString&) {
+                                return Verdict{true, QString::fromLatin1(form)};
+                            }});
+    };
+    world.store.setForgetAfter(minute * 10);
+    add("pem-openssh", u"-----BEGIN OPENSSH PRIVATE KEY-----"_s + QString(34, u'\n'));
+    add("card", u"4242424242424242"_s);
+    add("github", u"ghp_ExampleExampleExampleExample4f2a"_s);
+    world.scheduler.advance(minute + Seconds(30));
+}
+
 void play(const QString& scene, PanelWorld& world, PanelView& view) {
     QQuickWindow& window = view.window();
     if (scene.startsWith(u"bar-"_s)) {
         playBar(scene, world, view);
         return;
     }
-    if (scene == u"handle") {
+    if (scene.startsWith(u"handle"_s)) {
+        if (scene == u"handle-paused") {
+            world.pause.pause({});
+        }
         settle();
         return;
     }
@@ -280,6 +325,7 @@ void play(const QString& scene, PanelWorld& world, PanelView& view) {
     } else if (scene == u"too-large") {
         view.features().clips->showTooLarge({TooLargeCopy::Measure::bytesOfText, 14'885'000});
     }
+    playCapture(scene, world, window);
     if (QQuickItem* grid = find(window.contentItem(), u"grid"_s)) {
         grid->setFocus(false); // Hides the focus ring of the first tile.
     }
@@ -375,6 +421,18 @@ QQuickWindow* playTitled(const QString& scene, SettingsWindow& settings,
     if (scene.startsWith(u"settings"_s)) {
         settings.show();
         settle();
+        if (scene.startsWith(u"settings-capture"_s)) {
+            press(*settings.window(), Qt::Key_2, Qt::ControlModifier);
+            settle();
+            QQuickItem* tried = find(settings.window()->contentItem(), u"triedText"_s);
+            tried->setProperty("text",
+                               scene == u"settings-capture" ? u"ship 042-1187 today"_s : u""_s);
+            const auto* flick = find(settings.window()->contentItem(), u"page"_s);
+            (scene == u"settings-capture" ? tried : find(flick, u"keepSelectedText"_s))
+                ->forceActiveFocus();
+            settle();
+            return settings.window();
+        }
         if (scene != u"settings") { // "settings-hover", "settings-pressed"
             const bool pressed = scene == u"settings-pressed";
             send(*settings.window(), pressed ? QEvent::MouseButtonPress : QEvent::MouseMove,
@@ -549,6 +607,9 @@ int main(int argc, char** argv) {
     } else if (shelf && scene != u"shelf-empty" && scene != u"shelf-drop") {
         park(world);
     }
+    if (scene.startsWith(u"secret"_s)) {
+        addSecrets(world);
+    }
     view.window().resize(200, 12);
     view.window().show();
     view.window().requestActivate();
@@ -558,6 +619,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     world.settings.setLaunchAtLogin(true);
+    world.settings.setIgnoredPrograms({u"KeePassXC"_s, u"Secrets"_s});
+    world.settings.setIgnoredPatterns({u"^IBAN [A-Z]{2}\\d+"_s, u"\\b\\d{3}-\\d{4}\\b"_s});
     SettingsWindow settings(
         {{view.window()}, world.store, world.settings, [] {}, u"X11 (set by RAVELO_PLATFORM)"_s});
     OnboardingController onboarding({view.window()}, world.settings, world.screens);
