@@ -1,6 +1,7 @@
 #include "ClipboardFixture.h"
 #include "clipboard/FileForms.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 
@@ -72,6 +73,146 @@ TEST(Capture, keepsWhatTheOwnerAllows) {
         world.settle(); // Another form may have to be asked for.
         EXPECT_EQ(world.texts(), c.expected) << c.name;
     }
+}
+
+const PasteboardEntry html{u"text/html"_s, "<b>abc</b>"};
+const PasteboardEntry rtf{u"text/rtf"_s, "{\\rtf1 abc}"};
+const PasteboardEntry gnomeFiles{u"x-special/gnome-copied-files"_s, "cut\nfile:///tmp/a"};
+const PasteboardEntry uriList{u"text/uri-list"_s, "file:///tmp/a\r\n"};
+
+/// What the newest clip puts on the pasteboard.
+QStringList copiedBack(ClipboardWorld& world) {
+    world.pasteboard.offerText(u"something else"_s);
+    world.settle();
+    world.settle();
+    world.manager->copyClip(world.store.clips().at(1).id);
+    world.scheduler.advance(Seconds(0));
+    QStringList forms;
+    for (const PasteboardEntry& form : world.pasteboard.contents()) {
+        forms.append(form.type + u'=' + QString::fromUtf8(form.bytes).left(30));
+    }
+    return forms;
+}
+
+TEST(Capture, keepsOtherFormsOfATextToOfferThemAgain) {
+    struct Case {
+        const char* name;
+        QList<PasteboardEntry> offered;
+        QStringList expected;
+    };
+
+    const PasteboardEntry half{u"text/html"_s, QByteArray(5 << 20, 'x')};
+    const PasteboardEntry otherHalf{u"text/rtf"_s, QByteArray(5 << 20, 'x')};
+    const QString plain = u"text/plain=abc"_s;
+    const QString files = u"text/uri-list=file:///tmp/a\r\n"_s;
+    const Case cases[] = {
+        {"formatted",
+         {text("abc"), html, rtf},
+         {u"text/html=<b>abc</b>"_s, u"text/rtf={\\rtf1 abc}"_s, plain}},
+        {"bestFirst",
+         {rtf, text("abc"), {u"image/png"_s, picture("png")}, html},
+         {u"text/rtf={\\rtf1 abc}"_s, u"text/html=<b>abc</b>"_s, plain}},
+        {"filesAreCopiedEvenIfCut",
+         {gnomeFiles, uriList, text("abc")},
+         {u"x-special/gnome-copied-files=copy\nfile:///tmp/a"_s, files, plain}},
+        {"filesWithoutText",
+         {{u"text/uri-list"_s, QByteArray("file:///tmp/a\nfile:///b\0", 24)}},
+         {u"text/uri-list=file:///tmp/a\nfile:///b"_s + QChar(u'\0'), u"text/plain=/tmp/a\n/b"_s}},
+        {"aFileThatIsNoPicture",
+         {{u"text/uri-list"_s, "file:///nowhere/a"}},
+         {u"text/uri-list=file:///nowhere/a"_s, u"text/plain=/nowhere/a"_s}},
+        {"addressesThatAreNoFiles",
+         {{u"text/uri-list"_s, "https://a.example\r\n"}, text("abc")},
+         {plain}},
+        {"tooLargeTogether", {half, otherHalf, text("abc")}, {plain}},
+        {"othersMarks", {text("abc"), {u"application/x-foreign"_s, "x"}}, {plain}},
+    };
+    for (const Case& c : cases) {
+        ClipboardWorld world;
+        world.pasteboard.offer(c.offered);
+        for (int i = 0; i < 4; ++i) {
+            world.settle(); // A file may have to be looked at, and then the forms.
+        }
+        ASSERT_EQ(world.store.clips().size(), 1) << c.name;
+        EXPECT_EQ(copiedBack(world), c.expected) << c.name;
+        world.settle();
+        EXPECT_EQ(world.store.clips().size(), 2) << c.name << ": our own write is captured";
+    }
+}
+
+TEST_F(Clipboard, readsOtherFormsOnlyOfWhatMayBeKept) {
+    CaptureRules rules;
+    rules.patterns = ignorePatterns({u"^no"_s});
+    manager->setRules(rules);
+    for (const QList<PasteboardEntry>& offered :
+         {QList{text("no"), html}, QList{text("pass"), html, secret},
+          QList{text("ghp_0123456789abcdefghijABCDEFGHIJ012345"), html}}) {
+        pasteboard.offer(offered);
+        settle();
+        settle();
+        EXPECT_FALSE(pasteboard.asked().contains(html.type)) << offered[0].bytes.constData();
+    }
+    EXPECT_EQ(store.clips().size(), 1) << "the secret in memory";
+    EXPECT_EQ(QDir(store.clipsDir()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(Clipboard, offersTheTextAloneIfItsFormsDoNotComeSoon) {
+    pasteboard.offer({text("abc"), html});
+    settle();
+    settle();
+    jobs.hung = true;
+    manager->copyClip(store.clips()[0].id);
+    scheduler.advance(Seconds(0.3));
+    EXPECT_EQ(pasteboard.contents().size(), 1);
+    EXPECT_EQ(pasteboard.bytes(plainTextType), "abc");
+}
+
+TEST_F(Clipboard, theNewerFormsOfATextWin) {
+    for (const QList<PasteboardEntry>& offered :
+         {QList{text("abc"), html}, QList{text("abc"), rtf}}) {
+        pasteboard.offer(offered);
+        settle();
+        settle();
+    }
+    EXPECT_EQ(copiedBack(*this), QStringList({u"text/rtf={\\rtf1 abc}"_s, u"text/plain=abc"_s}));
+}
+
+TEST_F(Clipboard, offersFormsAgainAfterTheirOwnersEndButNoFiles) {
+    pasteboard.offer({html, uriList, text("abc")});
+    settle();
+    settle();
+    pasteboard.loseOwner();
+    settle();
+    EXPECT_EQ(pasteboard.bytes("text/html"_L1), "<b>abc</b>");
+    EXPECT_EQ(pasteboard.bytes("text/uri-list"_L1), QByteArray());
+    EXPECT_EQ(pasteboard.bytes(plainTextType), "abc");
+}
+
+TEST_F(Clipboard, letsAProgramWaitUntilItsFormsAreSaved) {
+    pasteboard.answerTime = Seconds(1);
+    pasteboard.offer({html, text("abc")});
+    settle();
+    pasteboard.askToSave();
+    scheduler.advance(Seconds(1));
+    EXPECT_EQ(pasteboard.saveAnswer(), std::nullopt) << "the forms are not read yet";
+    scheduler.advance(Seconds(1));
+    EXPECT_EQ(pasteboard.saveAnswer(), SaveAnswer::saved);
+}
+
+TEST_F(Clipboard, keepsTheProgramsNameIfSet) {
+    pasteboard.owner = {1, PasteboardOwner::Kind::program, {u"navigator"_s, u"Firefox"_s}};
+    pasteboard.offer(abc);
+    settle();
+    EXPECT_EQ(store.detailsOf(store.clips()[0].id).program, QString());
+    CaptureRules rules;
+    rules.programNames = CaptureRules::ProgramNames::kept;
+    manager->setRules(rules);
+    pasteboard.offer(png);
+    settle();
+    settle();
+    EXPECT_EQ(store.detailsOf(store.clips()[0].id).program, u"Firefox"_s);
+    EXPECT_TRUE(store.hasForms(store.clips()[0].id));
+    EXPECT_FALSE(store.hasForms(store.clips()[1].id)) << "a file without anything in it";
 }
 
 TEST_F(Clipboard, keepsTheEndsOfATextIfSet) {
