@@ -1,5 +1,7 @@
 #include "ClipboardFixture.h"
 #include "clipboard/FileForms.h"
+#include "clipboard/FormRules.h"
+#include "support/SignalCount.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +126,12 @@ TEST(Capture, keepsOtherFormsOfATextToOfferThemAgain) {
         {"addressesThatAreNoFiles",
          {{u"text/uri-list"_s, "https://a.example\r\n"}, text("abc")},
          {plain}},
+        {"aSecretInAnAttribute",
+         {text("abc"),
+          rtf,
+          {u"text/html"_s,
+           "<a href='https://a.example/?t=ghp_0123456789abcdefghijABCDEFGHIJ012345'>abc</a>"}},
+         {plain}},
         {"tooLargeTogether", {half, otherHalf, text("abc")}, {plain}},
         {"othersMarks", {text("abc"), {u"application/x-foreign"_s, "x"}}, {plain}},
     };
@@ -154,6 +162,56 @@ TEST_F(Clipboard, readsOtherFormsOnlyOfWhatMayBeKept) {
     }
     EXPECT_EQ(store.clips().size(), 1) << "the secret in memory";
     EXPECT_EQ(QDir(store.clipsDir()).entryList(QDir::Files), QStringList());
+}
+
+TEST(FormRules, lookIntoMarkup) {
+    struct Case {
+        const char* name;
+        PasteboardEntry form;
+        bool kept;
+    };
+
+    const QByteArray token = "ghp_0123456789abcdefghijABCDEFGHIJ012345";
+    const QString inUtf16 = u"\uFEFF<p title=\"%1\">"_s.arg(QString::fromLatin1(token));
+    const Case cases[] = {
+        {"harmless", {u"text/html"_s, "<b class='a-long-name_of.a-class'>abc</b>"}, true},
+        {"attribute", {u"text/html"_s, "<p data-key=\"" + token + "\">abc</p>"}, false},
+        {"UTF-16",
+         {u"text/html"_s,
+          QByteArray(reinterpret_cast<const char*>(inUtf16.utf16()), inUtf16.size() * 2)},
+         false},
+        {"a card in groups", {u"text/html"_s, "<p title='4111 1111 1111 1111'>abc</p>"}, false},
+        {"broken lines",
+         {u"text/rtf"_s, "{\\rtf1 " + QByteArray(token).insert(9, "\r\n") + "}"},
+         false},
+        {"address", {u"text/uri-list"_s, "file:///tmp/" + token + "\r\n"}, false},
+        {"ignored", {u"text/html"_s, QByteArray(70'000, ' ') + "<p title='project-x'>"}, false},
+        {"a document", {u"application/vnd.ms-works"_s, token}, true},
+    };
+    CaptureRules rules;
+    rules.patterns = ignorePatterns({u"project-x"_s});
+    for (const Case& c : cases) {
+        EXPECT_EQ(mayKeepForms(rules, u"abc"_s, {c.form}), c.kept) << c.name;
+    }
+    EXPECT_TRUE(mayKeepForms(rules, u"see "_s + QString::fromLatin1(token), {cases[1].form}))
+        << "it is in the text, too";
+    rules.secrets = CaptureRules::Secrets::asAnyText;
+    EXPECT_TRUE(mayKeepForms(rules, u"abc"_s, {cases[1].form}));
+}
+
+TEST_F(Clipboard, judgesANewTextOfTheUsersOwn) {
+    const QString token = u"ghp_0123456789abcdefghijABCDEFGHIJ012345"_s;
+    const SignalCount reported(&*manager, &ClipboardManager::secretKept);
+    manager->copyNewText(token);
+    settle();
+    ASSERT_EQ(texts(), QStringList(token));
+    EXPECT_EQ(store.clips()[0].secret, u"github"_s);
+    EXPECT_EQ(reported.count(), 1);
+    pause.pause({});
+    manager->copyNewText(u"while paused"_s);
+    settle();
+    EXPECT_EQ(texts(), QStringList(token));
+    EXPECT_EQ(pasteboard.bytes(plainTextType), "while paused") << "copied all the same";
 }
 
 TEST_F(Clipboard, offersTheTextAloneIfItsFormsDoNotComeSoon) {
