@@ -1,5 +1,6 @@
 #include "clipboard/CaptureRules.h"
 #include "ClipboardFixture.h"
+#include "clipboard/FormRules.h"
 #include "clipboard/SelectedTexts.h"
 #include "platform/SelectedText.h"
 
@@ -175,6 +176,41 @@ TEST_F(Clipboard, keepsSelectedTextsOnlyIfSet) {
     scheduler.advance(Seconds(1));
     EXPECT_EQ(texts(), QStringList(u"word"_s));
     EXPECT_FALSE(primary.watched);
+}
+
+TEST(FormRules, lookIntoMarkup) {
+    struct Case {
+        const char* name;
+        PasteboardEntry form;
+        bool kept;
+    };
+
+    const QByteArray key = "ghp_0123456789abcdefghijABCDEFGHIJ012345";
+    const QString inUtf16 = u"\uFEFF<p title=\"%1\">"_s.arg(QString::fromLatin1(key));
+    const Case cases[] = {
+        {"harmless", {u"text/html"_s, "<b class='a-long-name_of.a-class'>abc</b>"}, true},
+        {"attribute", {u"text/html"_s, "<p data-key=\"" + key + "\">abc</p>"}, false},
+        {"UTF-16",
+         {u"text/html"_s,
+          QByteArray(reinterpret_cast<const char*>(inUtf16.utf16()), inUtf16.size() * 2)},
+         false},
+        {"a card in groups", {u"text/html"_s, "<p title='4111 1111 1111 1111'>abc</p>"}, false},
+        {"broken lines",
+         {u"text/rtf"_s, "{\\rtf1 " + QByteArray(key).insert(9, "\r\n") + "}"},
+         false},
+        {"address", {u"text/uri-list"_s, "file:///tmp/" + key + "\r\n"}, false},
+        {"ignored", {u"text/html"_s, QByteArray(70'000, ' ') + "<p title='project-x'>"}, false},
+        {"a document", {u"application/vnd.ms-works"_s, key}, true},
+    };
+    CaptureRules rules;
+    rules.patterns = ignorePatterns({u"project-x"_s});
+    for (const Case& c : cases) {
+        EXPECT_EQ(mayKeepForms(rules, u"abc"_s, {c.form}), c.kept) << c.name;
+    }
+    EXPECT_TRUE(mayKeepForms(rules, u"see "_s + QString::fromLatin1(key), {cases[1].form}))
+        << "it is in the text, too";
+    rules.secrets = CaptureRules::Secrets::asAnyText;
+    EXPECT_TRUE(mayKeepForms(rules, u"abc"_s, {cases[1].form}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ClipboardFixture.h"
 #include "clipboard/FileForms.h"
+#include "support/SignalCount.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +125,12 @@ TEST(Capture, keepsOtherFormsOfATextToOfferThemAgain) {
         {"addressesThatAreNoFiles",
          {{u"text/uri-list"_s, "https://a.example\r\n"}, text("abc")},
          {plain}},
+        {"aSecretInAnAttribute",
+         {text("abc"),
+          rtf,
+          {u"text/html"_s,
+           "<a href='https://a.example/?t=ghp_0123456789abcdefghijABCDEFGHIJ012345'>abc</a>"}},
+         {plain}},
         {"tooLargeTogether", {half, otherHalf, text("abc")}, {plain}},
         {"othersMarks", {text("abc"), {u"application/x-foreign"_s, "x"}}, {plain}},
     };
@@ -154,6 +161,21 @@ TEST_F(Clipboard, readsOtherFormsOnlyOfWhatMayBeKept) {
     }
     EXPECT_EQ(store.clips().size(), 1) << "the secret in memory";
     EXPECT_EQ(QDir(store.clipsDir()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(Clipboard, judgesANewTextOfTheUsersOwn) {
+    const QString token = u"ghp_0123456789abcdefghijABCDEFGHIJ012345"_s;
+    const SignalCount reported(&*manager, &ClipboardManager::secretKept);
+    manager->copyNewText(token);
+    settle();
+    ASSERT_EQ(texts(), QStringList(token));
+    EXPECT_EQ(store.clips()[0].secret, u"github"_s);
+    EXPECT_EQ(reported.count(), 1);
+    pause.pause({});
+    manager->copyNewText(u"while paused"_s);
+    settle();
+    EXPECT_EQ(texts(), QStringList(token));
+    EXPECT_EQ(pasteboard.bytes(plainTextType), "while paused") << "copied all the same";
 }
 
 TEST_F(Clipboard, offersTheTextAloneIfItsFormsDoNotComeSoon) {
